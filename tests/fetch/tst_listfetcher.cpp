@@ -182,6 +182,7 @@ private slots:
         QTest::newRow("ftp") << "ftp://example.org/x.xml" << "" << "not ftp://";
         QTest::newRow("bare name") << "satellites.xml" << "" << "not a bare name";
         QTest::newRow("control characters") << "http://example.org/a\r\nX-Evil: 1" << "" << "control characters";
+        QTest::newRow("space") << "http://example.org/a b.xml" << "" << "character ' ' not permitted";
         QTest::newRow("password") << "http://user:secret@example.org/x.xml" << "" << "password";
         QTest::newRow("to https") << "http://example.org/x" << "https://example.org/x" << "";
         QTest::newRow("https to http") << "https://example.org/x" << "http://example.org/x" << "not encrypted";
